@@ -1,0 +1,4 @@
+LessonList {
+    screen: "conversations"
+    title: "Konverzace"
+}

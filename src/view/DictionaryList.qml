@@ -1,0 +1,4 @@
+LessonList {
+    screen: "dictionary"
+    title: "Slovník"
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls.impl
+
+ColorImage {
+    property string glyph
+    property int size: Theme.icon
+
+    source: glyph ? "qrc:/icons/" + glyph + ".svg" : ""
+    sourceSize.height: size
+    visible: glyph !== ""
+    color: Theme.primary
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bublina
+
+Slider {
+    id: slider
+
+    property alias name: node.name
+
+    objectName: name
+    enabled: node.usable
+    value: node.value
+    implicitHeight: Theme.touch
+    focusPolicy: Qt.TabFocus
+    Accessible.name: node.text
+    onMoved: node.move(value)
+
+    background: Gauge {
+        x: slider.leftPadding
+        y: (slider.height - height) / 2
+        width: slider.availableWidth
+        share: slider.position
+    }
+    handle: Rectangle {
+        x: slider.leftPadding + slider.position * (slider.availableWidth - width)
+        y: (slider.height - height) / 2
+        width: Theme.icon
+        height: width
+        radius: width / 2
+        border { color: Theme.primary; width: Theme.stroke }
+
+        FocusRing { innerRadius: Theme.icon / 2; visible: slider.activeFocus }
+    }
+    SceneNode { id: node }
+}

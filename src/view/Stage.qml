@@ -1,0 +1,50 @@
+import QtQuick
+
+// The two characters between their bubbles. The one who speaks wears a ring.
+Item {
+    id: stage
+
+    readonly property int faceSize: Math.min(width * 0.38,
+                                             height - 2 * vavor.height - 3 * Theme.margin)
+
+    component Face: Picture {
+        required property bool speaking
+
+        Rectangle {
+            anchors { fill: parent; margins: -Theme.stroke }
+            visible: parent.speaking
+            radius: width / 2
+            color: "transparent"
+            border { color: Theme.primary; width: 2 * Theme.stroke }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: stage.width - 2 * Theme.margin
+        spacing: Theme.margin + Theme.stroke
+
+        SpeechBubble {
+            id: vavor
+            width: parent.width
+            speaker: "player/vavor"
+            tailX: faces.x + stage.faceSize / 2
+            tailBelow: true
+        }
+        Row {
+            id: faces
+            x: (parent.width - width) / 2
+            spacing: (parent.width - 2 * stage.faceSize) / 2
+
+            Face { drawing: "vavor"; size: stage.faceSize; speaking: vavor.speaking }
+            Face { drawing: "doredavo"; size: stage.faceSize; speaking: doredavo.speaking }
+        }
+        SpeechBubble {
+            id: doredavo
+            width: parent.width
+            speaker: "player/doredavo"
+            tailX: width - vavor.tailX
+            tailBelow: false
+        }
+    }
+}

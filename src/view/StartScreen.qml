@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+
+Sheet {
+    id: page
+
+    padding: 2 * Theme.margin
+
+    Spring {}
+    Picture { Layout.alignment: Qt.AlignHCenter; drawing: "logo"; size: page.height / 7 }
+    PlainText {
+        Layout.alignment: Qt.AlignHCenter
+        text: "Bublina"
+        color: Theme.primary
+        font { bold: true; pixelSize: Theme.logoText }
+    }
+    Paragraph {
+        text: "Angličtina v rozhovorech.\nPoslouchejte, čtěte, zkoušejte."
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 2 * Theme.margin
+        spacing: Theme.margin
+
+        Picture { drawing: "vavor"; size: page.width / 3 }
+        Picture { drawing: "doredavo"; size: page.width / 3 }
+    }
+    Spring {}
+    TextButton { Layout.fillWidth: true; Layout.preferredHeight: Theme.bar; name: "start/begin" }
+}
