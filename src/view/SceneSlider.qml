@@ -19,6 +19,7 @@ Slider {
         x: slider.leftPadding
         y: (slider.height - height) / 2
         width: slider.availableWidth
+        height: implicitHeight
         share: slider.position
     }
     handle: Rectangle {

@@ -18,7 +18,7 @@ SceneButton {
 
         SceneText {
             id: caption
-            anchors { fill: parent; margins: Theme.stroke }
+            anchors { fill: parent; leftMargin: Theme.gap / 2; rightMargin: Theme.gap / 2 }
             visible: true
             color: highlight.shown ? Theme.card : Theme.primary
             font { bold: node.shown; pixelSize: Theme.smallText }

@@ -6,6 +6,7 @@ Item {
     id: bubble
 
     required property string speaker
+    required property int textSize
     required property real tailX
     required property bool tailBelow
     // The scene writes the speaker's text in black, and the listener's in a gray that is too pale
@@ -13,9 +14,7 @@ Item {
     readonly property bool speaking: Qt.colorEqual(english.node.textColor, "black")
     readonly property color outline: speaking ? Theme.primary : Theme.line
 
-    // The longest line is 29 letters, and the longest text three lines.
-    readonly property int textSize: (width - 2 * Theme.margin) / 15.5
-    implicitHeight: 4.4 * textSize + Theme.margin
+    implicitHeight: 4.4 * textSize + Theme.margin  // Three lines.
 
     component Line: SceneText {
         required property bool speaking

@@ -4,8 +4,10 @@ import QtQuick
 Item {
     id: stage
 
+    // As large as lets a line of 29 letters fit, and leaves room for the faces.
+    readonly property int textSize: Math.min((width - 4 * Theme.margin) / 15, height / 17)
     readonly property int faceSize: Math.min(width * 0.38,
-                                             height - 2 * vavor.height - 3 * Theme.margin)
+                                             height - 2 * vavor.height - 3.5 * Theme.margin)
 
     component Face: Picture {
         required property bool speaking
@@ -28,6 +30,7 @@ Item {
             id: vavor
             width: parent.width
             speaker: "player/vavor"
+            textSize: stage.textSize
             tailX: faces.x + stage.faceSize / 2
             tailBelow: true
         }
@@ -43,6 +46,7 @@ Item {
             id: doredavo
             width: parent.width
             speaker: "player/doredavo"
+            textSize: stage.textSize
             tailX: width - vavor.tailX
             tailBelow: false
         }

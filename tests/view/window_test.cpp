@@ -131,6 +131,7 @@ TEST_F(Window, TabAndSpaceReachTheLastRow) {
 
 TEST_F(Window, TheLongestTextsFitTheSmallestWindow) {
     window().resize(window().minimumSize());
+    settle();
     for (const char* name : {"start/begin", "choice/conversations", "conversations/0"}) click(name);
     click("player/pause");
     // At full size: a label that had to shrink would change its letters in mid-typing.
