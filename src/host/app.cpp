@@ -70,7 +70,9 @@ void App::runFrame() {
     const double elapsedSeconds = static_cast<double>(m_clock.restart()) / 1000;
     m_runtime.runFrame(elapsedSeconds, [] { emit SceneBridge::instance().framePublished(); });
 
-    const auto interval = m_runtime.isBusy() ? kBusyFrame : kIdleFrame;
+    using Seconds = std::chrono::duration<double>;
+    const auto interval = std::chrono::round<std::chrono::milliseconds>(
+        std::clamp<Seconds>(Seconds(m_runtime.quietSeconds()), kBusyFrame, kIdleFrame));
     if (m_frameTimer.intervalAsDuration() != interval) m_frameTimer.start(interval);
 }
 

@@ -65,12 +65,15 @@ int SqlitePreferences::get(const std::string& key) {
     if (const auto pending = m_pending.find(key); pending != m_pending.end()) {
         return pending->second;
     }
-    if (m_clearPending) return 0;
     if (!std::exchange(m_readThisFrame, true)) {
         attempt(&SqlitePreferences::readChanges, usualPatienceMs());
     }
+    return storedValue(key);
+}
+
+int SqlitePreferences::storedValue(const std::string& key) const {
     const auto stored = m_stored.find(key);
-    return stored != m_stored.end() ? stored->second : 0;
+    return m_clearPending || stored == m_stored.end() ? 0 : stored->second;
 }
 
 void SqlitePreferences::set(const std::string& key, int value) {
@@ -119,7 +122,8 @@ void SqlitePreferences::open(int patienceMs) {
     std::error_code reportedByTheOpen;
     fs::create_directories(m_file.parent_path(), reportedByTheOpen);
     m_storedVersion.reset();
-    m_connection.emplace(m_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    m_connection.emplace(m_file.string(),
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     m_connection->setPatience(patienceMs);
     m_connection->execute(
         "PRAGMA journal_mode = WAL;"
@@ -157,11 +161,12 @@ void SqlitePreferences::readWithoutLocks() {
 
 void SqlitePreferences::writePending() {
     m_connection->execute("BEGIN IMMEDIATE");
+    readChanges();  // Under the lock, so what counts as unchanged below really is.
     if (m_clearPending) m_connection->execute("DELETE FROM preferences");
-    auto upsert = m_connection->prepare(
-        "INSERT INTO preferences(key, value) VALUES(?1, ?2)"
-        " ON CONFLICT(key) DO UPDATE SET value = ?2 WHERE value IS NOT ?2");
-    for (const auto& [key, value] : m_pending) upsert.bind(key, value).step();
+    auto write = m_connection->prepare("REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
+    for (const auto& [key, value] : m_pending) {
+        if (value != storedValue(key)) write.bind(key, value).step();
+    }
     m_connection->execute("COMMIT");
 
     if (std::exchange(m_clearPending, false)) m_stored.clear();

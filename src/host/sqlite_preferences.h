@@ -1,6 +1,6 @@
 /// The learner's progress on disk: table `preferences(key, value)` of an SQLite file in WAL mode.
 ///
-/// A commit is one transaction and writes only the keys that were set, so two running copies keep
+/// A commit is one transaction and writes only the keys that changed, so two running copies keep
 /// each other's progress. While the file is full, read-only or busy, the store says so once, works
 /// from memory and tries again at every commit. A damaged file is moved aside, never deleted.
 #pragma once
@@ -31,6 +31,7 @@ public:
 private:
     /// Runs `work` on an open connection. Returns whether it succeeded.
     bool attempt(void (SqlitePreferences::*work)(), int patienceMs);
+    int storedValue(const std::string& key) const;
     int usualPatienceMs() const;
     void open(int patienceMs);
     void readChanges();

@@ -37,8 +37,8 @@ public:
     void runFrame(
         double elapsedSeconds, const std::function<void()>& publish = [] {});
 
-    /// Whether anything will happen without input. If not, frames may come seldom.
-    bool isBusy() const { return !m_input.empty() || m_scene->isBusy(); }
+    /// For how long nothing will happen without new input. Until then frames may come seldom.
+    double quietSeconds() const { return m_input.empty() ? m_scene->quietSeconds() : 0; }
 
     bool receivedKey(Key key) const;  ///< In this frame.
 

@@ -74,9 +74,9 @@ void Scene::freeRetiredComponents() {
     }
 }
 
-bool Scene::isBusy() const {
-    return !m_scheduler.isEmpty() ||
-           std::ranges::any_of(m_audioSources, [](const auto& s) { return s->isPlaying(); });
+double Scene::quietSeconds() const {
+    const auto isPlaying = [](const auto& source) { return source->isPlaying(); };
+    return std::ranges::any_of(m_audioSources, isPlaying) ? 0 : m_scheduler.secondsUntilNextCall();
 }
 
 }  // namespace bublina

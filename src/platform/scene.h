@@ -96,7 +96,7 @@ private:
     void runStartSteps();
     void runUpdateSteps();
     void freeRetiredComponents();
-    bool isBusy() const;
+    double quietSeconds() const;
 
     std::map<std::string, SceneObject> m_objects;
     std::vector<Component*> m_components;  ///< In scene order: the order of adding.

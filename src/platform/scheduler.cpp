@@ -1,6 +1,7 @@
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ports.h"
 
@@ -30,6 +31,11 @@ void Scheduler::cancelAll(const Component& owner) {
 void Scheduler::beginFrame(double elapsedSeconds) {
     m_nowSeconds += elapsedSeconds;
     ++m_frame;
+}
+
+double Scheduler::secondsUntilNextCall() const {
+    if (m_pending.empty()) return std::numeric_limits<double>::infinity();
+    return m_pending.front().dueSeconds - m_nowSeconds;
 }
 
 void Scheduler::runDueCalls() {

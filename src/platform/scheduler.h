@@ -22,7 +22,7 @@ public:
     /// Runs the calls whose time has come, earliest first. None runs in the frame that made it.
     void runDueCalls();
 
-    bool isEmpty() const { return m_pending.empty(); }
+    double secondsUntilNextCall() const;  ///< Infinite if none is pending.
 
 private:
     struct Pending {

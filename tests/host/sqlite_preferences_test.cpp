@@ -64,6 +64,11 @@ TEST_F(Store, TwoCopiesKeepEachOthersProgress) {
     other.commit();
     EXPECT_EQ(other.get("old"), 2);
     EXPECT_EQ(one.get("new"), 3);
+
+    open().set("unseen", 4);
+    one.set("unseen", 0);
+    one.commit();
+    EXPECT_EQ(open().get("unseen"), 0) << "an erase also reaches what this copy has never read";
 }
 
 TEST_F(Store, MovesEachDamagedFileAsideAndStartsAfresh) {
