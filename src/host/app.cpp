@@ -51,7 +51,7 @@ App::App(const Options& options, Log& log)
     m_engine.addImportPath("qrc:/qml");
     m_engine.load(QUrl("qrc:/qml/Bublina/Main.qml"));
     if (m_engine.rootObjects().isEmpty()) throw std::runtime_error("the window could not be built");
-    window().setIcon(QIcon(":/pictures/logo.svg"));
+    window().setIcon(QPixmap(":/pictures/logo.svg"));
     window().installEventFilter(this);
 
     m_frameTimer.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,8 @@
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <iostream>
+#include <thread>
 
 #include "host/app.h"
 #include "host/quit_signals.h"
@@ -24,6 +27,13 @@ int run(const Options& options, char** argv) {
     qInstallMessageHandler(explainMissingDisplay);
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+
+    // Finding the fonts and the image plug-ins takes as long as loading the QML, so do both at
+    // once.
+    const std::jthread warmUp([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    });
 
     const QuitSignals quitSignals;
     StderrLog log(options.verbose);

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates
 import Bublina
 
 // The button of the scene object `name`, without a face. The scene says whether it is shown and

@@ -4,6 +4,8 @@ import QtQuick.Layouts
 Sheet {
     id: page
 
+    readonly property int faceSize: Math.min(width / 3, height / 5)
+
     padding: 2 * Theme.margin
 
     Spring {}
@@ -23,8 +25,8 @@ Sheet {
         Layout.topMargin: 2 * Theme.margin
         spacing: Theme.margin
 
-        Picture { drawing: "vavor"; size: page.width / 3 }
-        Picture { drawing: "doredavo"; size: page.width / 3 }
+        Picture { drawing: "vavor"; size: page.faceSize }
+        Picture { drawing: "doredavo"; size: page.faceSize }
     }
     Spring {}
     TextButton { Layout.fillWidth: true; Layout.preferredHeight: Theme.bar; name: "start/begin" }
