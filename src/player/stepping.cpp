@@ -111,8 +111,7 @@ void Title::resumeNextTitulky() {
     mainCounter = std::max(mainCounter + 1, 0);
 
     const Array<float>& starts = Data::In().bublina_StartTime;
-    // A lone bubble does not close its lesson, or such lessons would hand over to each other
-    // forever.
+    // Not a lone bubble: lessons of one would hand over to each other without end.
     if (mainCounter > 0 && mainCounter == starts.length() - 1) {
         AppManager::In().isLAstPart = true;
         AppManager::In().playNextTrack();

@@ -13,8 +13,8 @@ Sheet {
         font { bold: true; pixelSize: Theme.largeText }
     }
     Paragraph {
-        text: "Zmizí značky u všech rozhovorů, lekcí a slovíček a nastavení se vrátí na výchozí. "
-              + "Nejde to vzít zpět."
+        text: "Zmizí značky u všech rozhovorů, lekcí a slovíček a nastavení se vrátí na výchozí."
+              + "\nNejde to vzít zpět."
         horizontalAlignment: Text.AlignHCenter
     }
     Spring {}

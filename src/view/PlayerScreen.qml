@@ -74,8 +74,8 @@ Sheet {
                 Icon { glyph: "speaker" }
                 SceneSlider { Layout.fillWidth: true; name: "player/volume" }
             }
-            SettingSwitch { Layout.fillWidth: true; Layout.preferredWidth: 1; name: "player/language" }
-            SettingSwitch { Layout.fillWidth: true; Layout.preferredWidth: 1; name: "player/mode" }
+            SettingSwitch { Layout.fillWidth: true; name: "player/language" }
+            SettingSwitch { Layout.fillWidth: true; name: "player/mode" }
         }
 
         // Covers the controls and leaves the bubbles to be read. Play stands where pause stood.

@@ -28,6 +28,7 @@ SceneButton {
         SceneNode { id: highlight }
     }
 
+    implicitWidth: 2 * Theme.touch
     padding: Theme.stroke
     fill: Theme.tint
     Accessible.name: text + ": " + (whenTrue.shown ? whenTrue.text : whenFalse.text)

@@ -32,7 +32,12 @@ Item {
                 glyph: "link"
             }
             Spring {}
-            RowButton { Layout.fillWidth: true; name: "settings/erase"; glyph: "bin"; ink: node.tint }
+            RowButton {
+                Layout.fillWidth: true
+                name: "settings/erase"
+                glyph: "bin"
+                ink: node.tint
+            }
         }
     }
     HelpOverlay { anchors.fill: parent }

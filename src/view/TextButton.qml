@@ -14,7 +14,7 @@ SceneButton {
         anchors.centerIn: parent
         spacing: Theme.gap
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; glyph: button.glyph; color: button.ink }
+        Icon { y: (face.height - height) / 2; glyph: button.glyph; color: button.ink }
         PlainText { text: button.text; color: button.ink; font.bold: true }
     }
 }
