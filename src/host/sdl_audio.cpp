@@ -62,7 +62,9 @@ Recording::Stream Recording::openStream() const {
 }
 
 Recording::Samples Recording::decode() const {
-    return Samples(Mix_LoadWAV(m_file.c_str()));
+    // Ours to close: the mixer would leave a file open whose format it does not know.
+    const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(m_file.c_str(), "rb"));
+    return Samples(file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr);
 }
 
 SdlAudio::SdlAudio(Log& log) : m_log(log) {
