@@ -146,6 +146,7 @@ TEST_F(Window, TheLongestTextsFitTheSmallestWindow) {
     }
     Data::In().tx1B->text =
         u"Would you like some more wine <br>or a glass of mineral water <br>later?";
+    waitUntil([&] { return text("player/vavor/english").endsWith("later?"); }, "the long bubble");
     inspect("longest-bubble");
 
     for (const char* name : {"player/back", "conversations/back", "choice/dictionary",
