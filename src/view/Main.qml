@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Bublina
 
 Window {
     width: 400
@@ -17,21 +18,21 @@ Window {
         color: Theme.paper
         clip: true
 
-        Panel { name: "start"; source: "StartScreen.qml" }
-        Panel { name: "choice"; source: "ChoiceScreen.qml" }
-        Panel { name: "conversations"; source: "ConversationList.qml" }
-        Panel { name: "player"; source: "PlayerScreen.qml" }
-        Panel { name: "dictionary"; source: "DictionaryList.qml" }
-        Panel { name: "trainer"; source: "TrainerScreen.qml" }
+        Panel { name: "start"; source: "screens/StartScreen.qml" }
+        Panel { name: "choice"; source: "screens/ChoiceScreen.qml" }
+        Panel { name: "conversations"; source: "screens/ConversationList.qml" }
+        Panel { name: "player"; source: "screens/PlayerScreen.qml" }
+        Panel { name: "dictionary"; source: "screens/DictionaryList.qml" }
+        Panel { name: "trainer"; source: "screens/TrainerScreen.qml" }
 
         // The settings rise from behind the bottom menu.
         Item {
             anchors { fill: parent; bottomMargin: Theme.bar }
             clip: true
 
-            Panel { name: "settings"; source: "SettingsScreen.qml" }
+            Panel { name: "settings"; source: "screens/SettingsScreen.qml" }
         }
-        Panel { name: "erase"; source: "EraseScreen.qml" }
-        Panel { name: "banner"; source: "SoundBanner.qml"; height: Theme.bar }
+        Panel { name: "erase"; source: "screens/EraseScreen.qml" }
+        Panel { name: "banner"; source: "screens/SoundBanner.qml"; height: Theme.bar }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // A verdict, told by its icon and its words as well as by its colour.
 SceneText {

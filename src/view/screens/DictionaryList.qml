@@ -1,3 +1,5 @@
+import Bublina
+
 LessonList {
     screen: "dictionary"
     title: "Slovník"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Bublina
 
 // Stands beside the back button, never over it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Bublina
 
 // An opaque page whose children stand in a column.
 Rectangle {

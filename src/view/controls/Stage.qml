@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // The two characters between their bubbles. The one who speaks wears a ring.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Bublina
 
 // The back button of `screen`, and a title. Children follow the title.
 RowLayout {

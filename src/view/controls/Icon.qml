@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl
+import Bublina
 
 ColorImage {
     property string glyph

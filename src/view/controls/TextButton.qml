@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 SceneButton {
     id: button

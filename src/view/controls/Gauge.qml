@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // A bar that is filled up to `share`.
 Rectangle {

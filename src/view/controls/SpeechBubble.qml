@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // One speaker's Czech and English label, of which the scene shows one. Lines break only where the
 // text says, so a word stays on its line while it is typed.

@@ -1,3 +1,5 @@
+import Bublina
+
 LessonList {
     screen: "conversations"
     title: "Konverzace"

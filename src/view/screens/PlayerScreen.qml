@@ -25,7 +25,7 @@ Sheet {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Panel { name: "player/stage"; source: "Stage.qml" }
+        Panel { name: "player/stage"; sourceComponent: Stage {} }
     }
     Item {
         Layout.fillWidth: true

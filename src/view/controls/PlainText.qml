@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // All text is drawn through this, so none is ever taken as markup.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // Goes round its parent.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Bublina
 
 // Takes up the height that is left.
 Item {

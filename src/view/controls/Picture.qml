@@ -1,4 +1,5 @@
 import QtQuick
+import Bublina
 
 // A square drawing, sharp at any size.
 Image {

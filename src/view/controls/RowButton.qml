@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Bublina
 
 // A card with a caption, an optional line under it, and an icon at its end.
 SceneButton {
