@@ -31,7 +31,7 @@ CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "bubl
 
 MODEL = "onnx-community/Kokoro-82M-v1.0-ONNX"
 VOICE_PACKAGE = "kokoro-js-1.2.1"
-RECIPE = 1  # Part of every fingerprint: raise it after changing how the sound is made.
+RECIPE = 2  # Part of every fingerprint: raise it after changing how the sound is made.
 
 VAVOR, DOREDAVO = "bm_george", "bf_emma"
 SPEAKERS = {1: (VAVOR, 0.95), 2: (DOREDAVO, 0.87)}  # Voice and pace: she is quick by nature.
@@ -41,15 +41,37 @@ SLOWEST, FASTEST, PACE_STEP = 0.85, 1.15, 0.03
 # Words that a speech recogniser only made out in another voice or pace, by recording name.
 RETAKES = {
     "am": (VAVOR, 1.0),
+    "bear": (VAVOR, 0.9),
+    "borrow": (VAVOR, 0.9),
+    "box": (DOREDAVO, 1.0),
     "broom": (VAVOR, 0.9),
     "call-back": (VAVOR, 0.9),
+    "chair": (VAVOR, 0.9),
     "could": (VAVOR, 0.9),
+    "farm": (VAVOR, 0.9),
+    "for": (DOREDAVO, 1.0),
+    "four": (DOREDAVO, 1.0),
     "glass": (DOREDAVO, 1.0),
     "grass": (VAVOR, 0.9),
     "hair": (DOREDAVO, 1.0),
+    "half": (VAVOR, 0.9),
     "harmful": (VAVOR, 0.9),
+    "heart": (VAVOR, 0.9),
+    "herbs": (VAVOR, 0.9),
     "jam": (VAVOR, 0.9),
+    "knee": (VAVOR, 1.0),
     "lake": (DOREDAVO, 1.0),
+    "laugh": (VAVOR, 0.9),
+    "law": (VAVOR, 0.9),
+    "lawnmower": (VAVOR, 0.9),
+    "move": (VAVOR, 0.9),
+    "order": (VAVOR, 0.9),
+    "pass": (VAVOR, 0.9),
+    "past": (VAVOR, 0.9),
+    "rob": (DOREDAVO, 1.0),
+    "room": (VAVOR, 0.9),
+    "swam": (VAVOR, 0.9),
+    "turn": (VAVOR, 0.9),
     "your": (VAVOR, 0.9),
 }
 
@@ -59,6 +81,7 @@ PRONUNCIATIONS = {
     "vavor": "ˈvɑːvɔː",
     "doredavo": "ˌdɒrəˈdɑːvəʊ",
     "23": "ˌtwenti ˈθriː",
+    "airmail": "ˈeə ˌmeɪl",
     "café": "ˈkæfeɪ",
     "copied": "ˈkɒpid",
     "chocolate": "ˈtʃɒklət",
@@ -77,6 +100,8 @@ PRONUNCIATIONS = {
     "vegetables": "ˈvedʒtəblz",
     "live": "ˈlɪv",
     "close your": "ˈkləʊz jɔː",
+    "sea view": "ˈsiː ˌvjuː",
+    "sees me": "ˈsiːz mi",
     "tv": "ˌtiːˈviː",
     "usb": "ˌjuːˌesˈbiː",
     "used to": "ˈjuːst tə",
@@ -84,14 +109,15 @@ PRONUNCIATIONS = {
 }
 
 RATE = 24000
-SPEECH_DB, AUDIBLE_DB, PEAK = -22, -40, 0.8
+SPEECH_DB, PEAK = -22, 0.8
+AUDIBLE_DB = -50  # A final "th" or "f" is as quiet as -45 dB.
 OPUS_COMPRESSION = 0.89  # About 33 kbit/s.
 
 # The timing of a conversation, in seconds.
 LEAD = 0.095  # From a bubble's start to its speech: the pause mode stops in between.
 TAIL = 0.25  # After the closing bubble's start: a longer one hides the end from the player.
 REST = (0.25, 1.2)  # From the end of a line to the next bubble.
-LAST_REST = (0.08, 0.55)
+LAST_REST = (0.07, 0.55)
 BUBBLE_LENGTH = (0.634, 6.607)
 PINNED_BUBBLES = {"0": [21]}  # By lesson; the first and the last line of each never move either.
 

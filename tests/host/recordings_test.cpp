@@ -16,10 +16,10 @@ using namespace std::chrono_literals;
 constexpr int kWindowsPerSecond = 100;
 const fs::path kRecordings = kSourceFolder / "assets/recordings";
 
-/// The start, in seconds, of every hundredth of a second that is louder than -40 dBFS.
+/// The start, in seconds, of every hundredth of a second that is louder than -50 dBFS.
 std::vector<double> audibleMoments(std::span<const std::int16_t> samples) {
     constexpr std::size_t kWindow = SdlAudio::kSampleRate / kWindowsPerSecond;
-    constexpr double kThreshold = 32768 * 0.01;
+    constexpr double kThreshold = 32768 * 0.00316;
     std::vector<double> moments;
     int peak = 0;
     for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
@@ -83,6 +83,8 @@ TEST_F(Recordings, EveryWordHasOneTrimmedFileAndNoneIsLeftOver) {
         ASSERT_GE(moments.size(), 10u);
         EXPECT_GT(moments.front(), 0);
         EXPECT_LT(moments.front(), 0.2);
+        // A quiet last sound, such as "th", must have died away before the file's own fade.
+        EXPECT_GT(clip->lengthSeconds() - moments.back(), 0.06);
         EXPECT_LT(clip->lengthSeconds() - moments.back(), 0.25);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(kRecordings / "words"), {}), std::ssize(names));
@@ -127,6 +129,14 @@ TEST_F(Recordings, ReachTheOutputAtTheChosenVolume) {
                   mixer->playOnce(*files.namedClip(u"about"), 1);
               }),
               0.2);
+}
+
+TEST_F(Recordings, EachConversationStreamsItsOwn) {
+    for (const int n : {22, 16}) {
+        AudioClip& clip = *files.lessonRecording(n);
+        mixer->startStream(clip, 0);
+        EXPECT_FLOAT_EQ(Mix_MusicDuration(nullptr), clip.lengthSeconds());
+    }
 }
 
 TEST_F(Recordings, PlayOnSilentlyWithoutASoundDevice) {

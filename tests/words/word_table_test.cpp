@@ -83,8 +83,6 @@ TEST_F(WordTable, NamesARecordingAfterItsWordOrByHand) {
                                          u"taxi2",
                                          u"rake2",
                                          u"theatreplay2",
-                                         u"tablespoon",
-                                         u"teaspoon",
                                          u"hairdryer",
                                          u"gameshow",
                                          u"dust-pan",
