@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <cmath>
 
 #include "host/scene_node.h"
 
@@ -18,15 +21,15 @@ constexpr auto kBusyFrame = 16ms;
 /// Input brings a frame at once. The idle ones watch the keyboard and retry a store in trouble.
 constexpr auto kIdleFrame = 250ms;
 
-/// The course's key for a key event, if it is one that counts.
-std::optional<Key> courseKey(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) return std::nullopt;
-    const bool pressed = event.type() == QEvent::KeyPress;
-    if (event.key() == Qt::Key_Escape && !pressed) return Key::Escape;
-    if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && pressed) {
-        return Key::Enter;
-    }
-    return std::nullopt;
+/// What a window manager may add to the window's height. It is not known until the window is shown.
+constexpr int kFrameAllowance = 48;
+
+/// Flat shapes and text need no GPU, and without one the app starts sooner and runs anywhere. But
+/// at a scale such as 1.25 the software renderer leaves steps in round edges.
+void chooseRenderer() {
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    if (scale != std::round(scale) && QOpenGLContext().create()) return;
+    if (QQuickWindow::sceneGraphBackend().isEmpty()) QQuickWindow::setSceneGraphBackend("software");
 }
 
 }  // namespace
@@ -46,9 +49,10 @@ App::App(const Options& options, Log& log)
       m_device(log),
       m_runtime({m_preferences, m_audio, m_resources, m_device, m_culture, m_random, log},
                 [values = options.scene](Scene& scene) { buildCourseScene(scene, values); }) {
-    // Flat shapes and text need no GPU, and without one the app starts sooner and runs anywhere.
-    if (QQuickWindow::sceneGraphBackend().isEmpty()) QQuickWindow::setSceneGraphBackend("software");
+    chooseRenderer();
     m_engine.addImportPath("qrc:/qml");
+    const int freeHeight = QGuiApplication::primaryScreen()->availableSize().height();
+    m_engine.setInitialProperties({{"freeHeight", freeHeight - kFrameAllowance}});
     m_engine.load(QUrl("qrc:/qml/Bublina/Main.qml"));
     if (m_engine.rootObjects().isEmpty()) throw std::runtime_error("the window could not be built");
     window().setIcon(QPixmap(":/pictures/logo.svg"));
@@ -76,13 +80,33 @@ void App::runFrame() {
     if (m_frameTimer.intervalAsDuration() != interval) m_frameTimer.start(interval);
 }
 
-/// Escape and Enter belong to the scene, whichever control has the focus.
 bool App::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    const auto key = courseKey(static_cast<QKeyEvent&>(*event));
-    if (!key) return false;
+    const QEvent::Type type = event->type();
+    // Input must meet the screen that the input before it has made, however soon it follows.
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) runFrame();
+
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        return takeKey(static_cast<QKeyEvent&>(*event));
+    }
+    return event->isPointerEvent() &&
+           m_clickGuard.drops(window(), static_cast<QPointerEvent&>(*event));
+}
+
+/// Escape belongs to the scene, and so does Enter unless a button has the focus. A held key acts
+/// once. Returns whether the key is spent.
+bool App::takeKey(const QKeyEvent& event) {
+    QObject* const focused = window().focusObject();
+    const bool onButton = focused->inherits("QQuickAbstractButton");
+    if (event.key() == Qt::Key_Space) return onButton && event.isAutoRepeat();
+
+    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!isEnter && event.key() != Qt::Key_Escape) return false;
+    const auto actsOn = isEnter ? QEvent::KeyPress : QEvent::KeyRelease;
+    if (event.type() != actsOn || event.isAutoRepeat()) return true;
+
+    if (isEnter && onButton) return QMetaObject::invokeMethod(focused, "clicked");
     QGuiApplication::inputMethod()->commit();
-    m_runtime.sendKey(*key);
+    m_runtime.sendKey(isEnter ? Key::Enter : Key::Escape);
     m_frameTimer.start(0ms);
     return true;
 }

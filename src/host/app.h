@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "host/click_guard.h"
 #include "host/file_resources.h"
 #include "host/options.h"
 #include "host/qt_culture.h"
@@ -30,6 +31,7 @@ public:
 private:
     void runFrame();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool takeKey(const QKeyEvent& event);
 
     SqlitePreferences m_preferences;
     SdlAudio m_audio;
@@ -39,6 +41,7 @@ private:
     Random m_random;
     Runtime m_runtime;
 
+    ClickGuard m_clickGuard;
     QElapsedTimer m_clock;
     QTimer m_frameTimer;  ///< Not tied to drawing, so a covered window does not stop the lesson.
     QQmlApplicationEngine m_engine;

@@ -8,7 +8,7 @@ void addEraseScreen(Scene& scene) {
     Data::In().animatorConfirmDelete = erase.panel(
         Place::Below, {{"EraseExplanation_Show", kRises}, {"EraseExplanation_Hide", kSinks}});
 
-    erase.backButton(u"Ponechat");
+    erase.backButton("back", u"Ponechat");
     erase.button("confirm", u"Ano, smazat").onPress([] { AppManager::In().resetSavedData(); });
 }
 

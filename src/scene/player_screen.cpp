@@ -48,8 +48,9 @@ void addControls(const Screen& player) {
     pause.playBtn = player.object("play");
     data.pause = pause;
 
-    // The open panel blocks all but back and play.
+    // The open panel blocks all but back, play and the language.
     player.backButton();
+    data.btnLang1 = player.languageSwitch();
     player.button("play", u"Pokračovat").onPress([&] {
         pause.ContinueGame();
         app.Resume();
@@ -58,7 +59,8 @@ void addControls(const Screen& player) {
     const Screen running = player.whileHidden(panel);
     running.button("previous", u"Předchozí").onPress([&] { app.playPrevTrack(); });
     running.button("next", u"Další").onPress([&] { app.playNextTrack(); });
-    running.button("pause", u"Pozastavit").onPress([&] {
+    const Screen playing = running.when([&] { return app.appState == STATES::TRACK_IS_PLAYNG; });
+    playing.button("pause", u"Pozastavit").onPress([&] {
         pause.PauseGame();  // First: it opens the panel only while the recording plays.
         sound.pauseTrackClickOnScreen();
     });
@@ -67,7 +69,6 @@ void addControls(const Screen& player) {
     data.volumeSlider->setValue(1);
     data.volumeSlider->onMove([&] { app.setVolume(); });
 
-    data.btnLang1 = running.languageSwitch();
     // On no other screen: switching the pause mode off would start a lesson that was left.
     data.btnPauseMode = running.settingSwitch(
         "mode", {.whole = u"Způsob čtení", .whenFalse = u"Plynule", .whenTrue = u"Po větách"},

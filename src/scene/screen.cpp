@@ -10,12 +10,20 @@ Screen::Screen(Scene& scene, std::string name, WINDOW window)
     m_isInReach = [window] { return AppManager::In().appWin == window; };
 }
 
-Screen Screen::where(SceneObject& layer, bool shown) const {
+Screen Screen::when(std::function<bool()> condition) const {
     Screen narrowed = *this;
-    narrowed.m_isInReach = [&layer, shown, isInFront = m_isInReach] {
-        return isInFront() && layer.isShown() == shown;
+    narrowed.m_isInReach = [condition, isInFront = m_isInReach] {
+        return isInFront() && condition();
     };
     return narrowed;
+}
+
+Screen Screen::whileShown(SceneObject& layer) const {
+    return when([&layer] { return layer.isShown(); });
+}
+
+Screen Screen::whileHidden(SceneObject& layer) const {
+    return when([&layer] { return !layer.isShown(); });
 }
 
 Animator& Screen::panel(Place rest, Animator::States states) const {
@@ -40,8 +48,8 @@ Button& Screen::button(const std::string& name, StringView caption) const {
     return control<Button>(name, caption);
 }
 
-Button& Screen::backButton(StringView caption) const {
-    Button& back = button("back", caption);
+Button& Screen::backButton(const std::string& name, StringView caption) const {
+    Button& back = button(name, caption);
     back.onPress([&walker = manager<BackButton>(m_scene)] { walker.backPressed(); });
     return back;
 }

@@ -13,9 +13,10 @@ class Screen {
 public:
     Screen(Scene& scene, std::string name, WINDOW window);
 
-    /// The same screen, for controls that also need `layer` to be shown, or hidden.
-    Screen whileShown(SceneObject& layer) const { return where(layer, true); }
-    Screen whileHidden(SceneObject& layer) const { return where(layer, false); }
+    /// The same screen, for controls that also need a condition, or `layer` to be shown or hidden.
+    Screen when(std::function<bool()> condition) const;
+    Screen whileShown(SceneObject& layer) const;
+    Screen whileHidden(SceneObject& layer) const;
 
     /// The controller that moves the whole screen.
     Animator& panel(Place rest, Animator::States states) const;
@@ -33,7 +34,7 @@ public:
         return added;
     }
     Button& button(const std::string& name, StringView caption) const;
-    Button& backButton(StringView caption = u"Zpět") const;
+    Button& backButton(const std::string& name = "back", StringView caption = u"Zpět") const;
 
     /// A button of a lesson list, named by its index. Returns the image that shows its look.
     Image& lessonButton(int index, const String& caption, std::function<void()> open) const;
@@ -47,8 +48,6 @@ public:
     SwitchBtn& languageSwitch() const;
 
 private:
-    Screen where(SceneObject& layer, bool shown) const;
-
     Scene& m_scene;
     std::string m_name;
     std::function<bool()> m_isInReach;

@@ -9,6 +9,8 @@ void addSettingsScreen(Scene& scene) {
 
     data.animatorSettings =
         screen.panel(Place::Below, {{"SettingsShow", kRises}, {"SettingsHide", kSinks}});
+    // Stands in for the menu button that opened them. A double click on that one only opens.
+    screen.backButton("close", u"Nastavení");
 
     SceneObject& overlay = screen.label("helpOverlay", u"Nápověda").object();
     data.helpWin = overlay;

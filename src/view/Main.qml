@@ -3,10 +3,12 @@ import QtQuick.Window
 import Bublina
 
 Window {
+    required property int freeHeight  // What the screen leaves for the window's content.
+
     width: 400
-    height: 800
+    height: Math.min(800, freeHeight)
     minimumWidth: 320
-    minimumHeight: 568
+    minimumHeight: Math.min(568, freeHeight)
     visible: true
     title: "Bublina"
     color: Theme.backdrop

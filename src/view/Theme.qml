@@ -38,4 +38,5 @@ QtObject {
     readonly property int slideMs: 220
     readonly property real pressedShade: 1.12
     readonly property real hoveredShade: 1.04
+    readonly property real fadedOpacity: 0.35  // Of a control that cannot act.
 }

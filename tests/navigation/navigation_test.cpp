@@ -64,6 +64,9 @@ TEST_F(Navigation, BackHidesTheBannerAndTheHelp) {
     key(Key::Escape);
     EXPECT_FALSE(shown("settings/helpOverlay"));
     EXPECT_EQ(Data::In().buttonSetting->colors.normal, Data::In().btmMenuNormal);
+
+    for (const char* button : {"choice/settings", "settings/help", "settings/close"}) press(button);
+    EXPECT_EQ(panelsInView(), "choice");
 }
 
 TEST_F(Navigation, EraseNeedsItsConfirmationAndResetsTheSettingsToo) {

@@ -81,14 +81,16 @@ TEST_F(Player, ThePausePanelHoldsSoundAndTypingAndBlocksTheControls) {
     pass(5);
     EXPECT_FALSE(audio.isSounding());
     EXPECT_EQ(bubbleLabel(bubble(1)).text, typed);
-    for (const std::string name : {"next", "previous", "pause", "volume", "language", "mode"}) {
+    for (const std::string name : {"next", "previous", "pause", "volume", "mode"}) {
         EXPECT_FALSE(usable("player/" + name)) << name;
     }
+    press("player/language");
+    EXPECT_EQ(bubbleLabel(bubble(0)).text, bubble(0).czech);
 
     press("player/play");
     EXPECT_FALSE(shown("player/pausePanel"));
     EXPECT_EQ(audio.position, pausedAt);
-    passUntil([&] { return bubbleLabel(bubble(1)).text == bubble(1).english; });
+    passUntil([&] { return bubbleLabel(bubble(1)).text == bubble(1).czech; });
 }
 
 TEST_F(Player, BackFromThePausePanelLeavesTheNextLessonTyping) {
@@ -160,8 +162,8 @@ TEST_F(PauseMode, WaitsBeforeEveryBubbleAndStepsBothWays) {
     EXPECT_EQ(onScreen(), 3);
     EXPECT_NEAR(position(), bubble(4).startSeconds, 2 * kFrameSeconds);
     EXPECT_TRUE(shown("player/hint"));
-    press("player/pause");
-    EXPECT_FALSE(shown("player/pausePanel"));
+    EXPECT_FALSE(usable("player/pause"));
+    runtime->move("player/volume", 0.25f);
 
     for (const int index : {3, 2}) {
         press("player/previous");
@@ -169,7 +171,15 @@ TEST_F(PauseMode, WaitsBeforeEveryBubbleAndStepsBothWays) {
         EXPECT_EQ(onScreen(), index);
         EXPECT_NEAR(position(), bubble(index).startSeconds + 0.1, 2 * kFrameSeconds);
         EXPECT_TRUE(audio.isSounding());
+        EXPECT_EQ(audio.volume, 0.25f);
     }
+}
+
+TEST_F(PauseMode, LeavingALessonThatWaitsDoesNotHoldUpTheNext) {
+    openConversation(0);
+    passUntilSilent();
+    openConversation(1);
+    passUntilOnScreen(0);
 }
 
 TEST_F(PauseMode, ADoublePressOnTheFirstBubbleGoesToThePreviousLesson) {

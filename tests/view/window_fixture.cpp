@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "core/helper.h"
@@ -12,13 +13,10 @@ namespace {
 
 constexpr QSize kSmallest(320, 568), kDefault(400, 800), kLarge(1920, 1040);
 constexpr int kSmallestTarget = 44;
+constexpr int kLongestWalk = 100;  ///< More steps than the longest list has rows.
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg) ADD_FAILURE() << qPrintable(message);
-}
-
-QRectF placeOf(const QQuickItem& item) {
-    return item.mapRectToScene(QRectF({}, item.size()));
 }
 
 bool isControl(QQuickItem& item) {
@@ -43,6 +41,8 @@ void Window::launch() {
     Helper::firstRun1 = Helper::firstRun2 = true;
     m_app.emplace(Options{}, m_log);
     if (!QTest::qWaitForWindowActive(&window())) throw std::runtime_error("no window");
+    EXPECT_LT(window().height(), window().screen()->availableSize().height()) << "no frame fits";
+    window().resize(kDefault);
 }
 
 std::vector<QQuickItem*> Window::items(const std::function<bool(QQuickItem&)>& matches) const {
@@ -65,6 +65,10 @@ QQuickItem& Window::item(const QString& name) const {
     return *find(name);
 }
 
+QRectF Window::placeOf(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF({}, item.size()));
+}
+
 void Window::waitUntil(const std::function<bool()>& done, const QString& what) {
     if (!QTest::qWaitFor(done, 30'000)) throw std::runtime_error("no " + what.toStdString());
 }
@@ -77,14 +81,70 @@ void Window::settle() const {
     waitUntil([&] { return items(isSliding).empty(); }, "end of the slide");
 }
 
-void Window::click(const QString& name) const {
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, placeOf(item(name)).center().toPoint());
+QPoint Window::pointOn(const QString& name, double across) const {
+    const QRectF place = placeOf(item(name));
+    return QPointF(place.left() + across * place.width(), place.center().y()).toPoint();
+}
+
+void Window::click(const QString& name, double across) const {
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, pointOn(name, across));
     settle();
+}
+
+void Window::walk(const QString& road) const {
+    for (const QString& name : road.split(' ', Qt::SkipEmptyParts)) click(name);
+}
+
+void Window::clickUntil(const QString& name, const std::function<bool()>& done) const {
+    for (int left = kLongestWalk; !done(); --left) {
+        if (left == 0) throw std::runtime_error("clicked in vain on " + name.toStdString());
+        click(name);
+    }
+}
+
+void Window::doubleClick(QPoint point, int gapMs) const {
+    const int firstMs = QTest::lastMouseTimestamp;
+    for (const int afterMs : {0, gapMs}) {
+        QTest::qWait(afterMs);
+        QTest::lastMouseTimestamp = firstMs + afterMs;  // Qt Test would set the clicks far apart.
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
+    }
+    settle();
+}
+
+void Window::doubleTap(QPoint point) const {
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    for (int taps = 0; taps < 2; ++taps) {
+        QTest::touchEvent(&window(), touchScreen).press(0, point);
+        QTest::touchEvent(&window(), touchScreen).release(0, point);
+        settle();
+    }
 }
 
 void Window::key(Qt::Key key) const {
     QTest::keyClick(&window(), key);
     settle();
+}
+
+void Window::hold(Qt::Key key) const {
+    const auto send = [&](bool press, bool repeated) {
+        QTest::simulateEvent(&window(), press, key, {}, {}, repeated);
+    };
+    send(true, false);
+    for (int repeats = 0; repeats < 3; ++repeats) {
+        settle();
+        send(false, true);
+        send(true, true);
+    }
+    send(false, false);
+    settle();
+}
+
+void Window::tabTo(const QString& name) const {
+    for (int left = kLongestWalk; focused() != name; --left) {
+        if (left == 0) throw std::runtime_error("Tab does not reach " + name.toStdString());
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    }
 }
 
 void Window::type(const QString& letters) const {
@@ -126,6 +186,8 @@ void Window::expectSoundLayout() const {
         SCOPED_TRACE(qPrintable(label->property("text").toString()));
         EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 1);
         EXPECT_FALSE(label->property("truncated").toBool());
+        if (label->inherits("QQuickPlaceholderText")) continue;  // Qt's own, with a fixed text.
+        EXPECT_EQ(label->property("textFormat").toInt(), Qt::PlainText) << "it would take markup";
     }
 }
 
@@ -135,7 +197,7 @@ void Window::expectTabReachesEveryControl() const {
         unreached.insert(control->objectName().toStdString());
     }
     const QPointer<QQuickItem> before = window().activeFocusItem();
-    for (auto left = 2 * unreached.size() + 2; left > 0 && !unreached.empty(); --left) {
+    for (int left = kLongestWalk; left > 0 && !unreached.empty(); --left) {
         QTest::keyClick(&window(), Qt::Key_Tab);
         unreached.erase(focused().toStdString());
     }

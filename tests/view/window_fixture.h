@@ -6,6 +6,10 @@
 #include "host/app.h"
 #include "support/course.h"
 
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << qPrintable(text);
+}
+
 namespace bublina {
 
 /// Fails on any warning of Qt's and on any logged error. What cannot go on throws.
@@ -27,9 +31,19 @@ protected:
     static void waitUntil(const std::function<bool()>& done, const QString& what);
     void settle() const;  ///< Lets input take effect and slides end.
 
-    void click(const QString& name) const;
+    QPoint pointOn(const QString& name, double across) const;  ///< At that share of its width.
+    void click(const QString& name, double across = 0.5) const;
+    void walk(const QString& road) const;  ///< Clicks each of the names, which blanks separate.
+    void clickUntil(const QString& name, const std::function<bool()>& done) const;
+    /// The second press comes `gapMs` after the first, wherever the slides have got to by then.
+    void doubleClick(QPoint point, int gapMs) const;
+    void doubleTap(QPoint point) const;
     void key(Qt::Key key) const;
+    void hold(Qt::Key key) const;  ///< Until it has repeated three times.
+    void tabTo(const QString& name) const;
     void type(const QString& letters) const;
+
+    static QRectF placeOf(const QQuickItem& item);
 
     /// Saves the screen at the smallest, the default and a large size, and checks its layout.
     void inspect(const QString& screen) const;

@@ -8,6 +8,7 @@ RowLayout {
 
     required property string screen
     property alias title: heading.text
+    readonly property bool inFront: back.enabled
 
     Layout.fillHeight: false
     Layout.preferredHeight: Theme.bar
@@ -15,7 +16,7 @@ RowLayout {
     Layout.rightMargin: Theme.margin
     spacing: Theme.gap / 2
 
-    IconButton { name: header.screen + "/back"; glyph: "back"; fill: Theme.paper }
+    IconButton { id: back; name: header.screen + "/back"; glyph: "back"; fill: Theme.paper }
     PlainText {
         id: heading
         Layout.fillWidth: true

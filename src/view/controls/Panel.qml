@@ -15,6 +15,7 @@ Loader {
     height: parent.height
     objectName: name
     visible: node.shown && (inView || slide.running)
+    enabled: inView  // Or it would keep the focus.
     active: inView || node.timesPlayed > 0
 
     NumberAnimation {

@@ -23,6 +23,7 @@ AbstractButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: clicked()
     onClicked: node.press()
 
     background: Rectangle {

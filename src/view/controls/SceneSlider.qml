@@ -10,10 +10,11 @@ Slider {
     objectName: name
     enabled: node.usable
     value: node.value
+    stepSize: 0.05
     implicitHeight: Theme.touch
     focusPolicy: Qt.TabFocus
     Accessible.name: node.text
-    onMoved: node.move(value)
+    onValueChanged: if (value !== node.value) node.move(value)  // A screen reader emits no `moved`.
 
     background: Gauge {
         x: slider.leftPadding

@@ -1,7 +1,7 @@
 import QtQuick
 import Bublina
 
-// Both choices are always readable. The one in force is filled and bold.
+// Both choices are always readable. The one in force is filled and bold, and takes no click.
 SceneButton {
     id: control
 
@@ -25,6 +25,7 @@ SceneButton {
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: Text.AlignHCenter
         }
+        MouseArea { anchors { fill: parent; margins: -Theme.stroke } enabled: highlight.shown }
         SceneNode { id: highlight }
     }
 

@@ -41,6 +41,13 @@ Sheet {
         }
     }
 
+    component MenuButton: TextButton {
+        anchors.centerIn: parent
+        glyph: "settings"
+        fill: node.buttonColor
+        ink: Theme.primary
+    }
+
     Header { screen: "choice"; title: "Co si procvičíte?" }
     Card {
         name: "choice/conversations"
@@ -58,12 +65,13 @@ Sheet {
         color: Theme.card
 
         Rectangle { width: parent.width; height: 1; color: Theme.line }
-        TextButton {
-            anchors.centerIn: parent
-            name: "choice/settings"
-            glyph: "settings"
-            fill: node.buttonColor
-            ink: Theme.primary
+        MenuButton { id: open; name: "choice/settings"; visible: !close.visible }
+        MenuButton {
+            id: close
+            name: "settings/close"
+            visible: enabled
+            fill: open.fill
+            Accessible.name: "Zavřít nastavení"
         }
     }
 }

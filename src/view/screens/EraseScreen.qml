@@ -21,6 +21,6 @@ Sheet {
     Spring {}
     TextButton { Layout.fillWidth: true; name: "erase/back"; fill: Theme.tint; ink: Theme.primary }
     TextButton { Layout.fillWidth: true; name: "erase/confirm"; fill: Theme.wrong }
-    // The button that opens this page lies below, so a double click on it cannot confirm.
+    // Keeps the answers clear of the place where the button that asks the question stood.
     Item { implicitHeight: Theme.bar + Theme.touch }
 }

@@ -19,8 +19,15 @@ Sheet {
     }
 
     visible: overlay.node.shown
+    enabled: visible
     padding: Theme.margin
     spacing: Theme.gap
+    onVisibleChanged: if (visible) view.forceActiveFocus()
+    Keys.forwardTo: ScrollKeys {
+        stepsInView: view.height / Theme.touch
+        onMoved: steps => view.contentY = Math.max(0, Math.min(view.contentY + steps * Theme.touch,
+                                                               view.contentHeight - view.height))
+    }
 
     SceneText {
         id: overlay
@@ -38,9 +45,7 @@ Sheet {
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         Accessible.name: overlay.text
-        Keys.onUpPressed: scroller.decrease()
-        Keys.onDownPressed: scroller.increase()
-        ScrollBar.vertical: Scroller { id: scroller }
+        ScrollBar.vertical: Scroller {}
 
         ColumnLayout {
             id: topics
@@ -62,7 +67,7 @@ Sheet {
             Topic {
                 glyph: "pause"
                 title: "Pauza a jazyk"
-                text: "Pauza zastaví zvuk i psaní. Bubliny si kdykoli přepnete do češtiny, "
+                text: "Pauza zastaví zvuk i psaní. Bubliny si i v pauze přepnete do češtiny, "
                       + "nahrávka zůstane anglická. Posuvník mění hlasitost rozhovoru."
             }
             Topic {
@@ -73,10 +78,17 @@ Sheet {
                       + "Lekce je hotová, když projdete všechna její slova."
             }
             Topic {
+                glyph: "help"
+                title: "Závorka pod slovem"
+                text: "Upřesňuje, co napsat: „s…“ je první písmeno, „ne movie“ vylučuje jinou "
+                      + "odpověď. „Piš the v závorce“ znamená i se závorkami: (the) UK."
+            }
+            Topic {
                 glyph: "settings"
                 title: "Klávesnice"
-                text: "Enter zkontroluje slovo a přejde na další. Esc se vrací zpět. Tabulátor "
-                      + "vybírá tlačítka a mezerník je stiskne."
+                text: "Tabulátor vybírá tlačítka, Enter nebo mezerník je stiskne. Když žádné "
+                      + "vybrané není, Enter zkontroluje slovo a přejde na další. Esc se vrací zpět. "
+                      + "V seznamech fungují šipky, Page Up, Page Down, Home a End."
             }
         }
     }

@@ -3,10 +3,13 @@ import QtQuick.Layouts
 import Bublina
 
 Sheet {
-    component MainButton: IconButton {
+    // The one that leads is what the learner is most likely to want now.
+    component Transport: IconButton {
+        property bool leads
+
         size: Theme.bar
-        fill: Theme.primary
-        ink: Theme.card
+        fill: leads ? Theme.primary : Theme.tint
+        ink: leads ? Theme.card : Theme.primary
     }
 
     Header {
@@ -32,6 +35,7 @@ Sheet {
         implicitHeight: Theme.icon
 
         SceneText {
+            id: waiting
             anchors.centerIn: parent
             name: "player/hint"
             color: Theme.primary
@@ -57,14 +61,14 @@ Sheet {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 2 * Theme.margin
 
-                IconButton { y: (Theme.bar - size) / 2; name: "player/previous"; glyph: "previous" }
-                Item {
-                    width: Theme.bar
-                    height: Theme.bar
-
-                    MainButton { name: "player/pause"; glyph: "pause" }
+                Transport { name: "player/previous"; glyph: "previous" }
+                Transport {
+                    name: "player/pause"
+                    glyph: "pause"
+                    leads: !waiting.node.shown
+                    opacity: leads ? 1 : Theme.fadedOpacity
                 }
-                IconButton { y: (Theme.bar - size) / 2; name: "player/next"; glyph: "next" }
+                Transport { name: "player/next"; glyph: "next"; leads: waiting.node.shown }
             }
             RowLayout {
                 Layout.columnSpan: 2
@@ -74,31 +78,42 @@ Sheet {
                 Icon { glyph: "speaker" }
                 SceneSlider { Layout.fillWidth: true; name: "player/volume" }
             }
-            SettingSwitch { Layout.fillWidth: true; name: "player/language" }
-            SettingSwitch { Layout.fillWidth: true; name: "player/mode" }
+            SettingSwitch { id: language; Layout.fillWidth: true; name: "player/language" }
+            SettingSwitch {
+                Layout.fillWidth: true
+                name: "player/mode"
+                opacity: pausePanel.node.shown ? Theme.fadedOpacity : 1
+                layer.enabled: opacity < 1  // Faded as a whole, its captions stay readable.
+            }
         }
 
-        // Covers the controls and leaves the bubbles to be read. Play stands where pause stood.
+        // Leaves the bubbles to be read and their language to be switched. Play stands where pause
+        // stood.
         Sheet {
-            anchors.fill: parent
+            width: parent.width
+            height: language.y
             objectName: pausePanel.name
             visible: pausePanel.node.shown
             color: Theme.tint
             padding: Theme.gap
-            spacing: Theme.gap
 
-            MainButton { Layout.alignment: Qt.AlignHCenter; name: "player/play"; glyph: "play" }
-            SceneText {
-                id: pausePanel
+            Transport {
                 Layout.alignment: Qt.AlignHCenter
-                name: "player/pausePanel"
-                font { bold: true; pixelSize: Theme.titleText }
+                name: "player/play"
+                glyph: "play"
+                leads: true
             }
-            SceneProgress {
-                Layout.fillWidth: true
-                Layout.margins: Theme.margin
-                name: "player/pausePanel/progress"
-                color: Theme.card
+            RowLayout {
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                spacing: Theme.margin
+
+                SceneText { id: pausePanel; name: "player/pausePanel"; font.bold: true }
+                SceneProgress {
+                    Layout.fillWidth: true
+                    name: "player/pausePanel/progress"
+                    color: Theme.card
+                }
             }
         }
     }

@@ -6,6 +6,11 @@ import Bublina
 Sheet {
     id: page
 
+    // Each word brings the focus to the field, unless an arrow is being worked by key.
+    function focusField() {
+        if (answer.enabled && !previous.activeFocus && !next.activeFocus) answer.forceActiveFocus();
+    }
+
     Header {
         screen: "trainer"
         title: heading.text
@@ -13,7 +18,7 @@ Sheet {
         SceneText {
             name: "trainer/counter"
             color: Theme.muted
-            onTextChanged: answer.forceActiveFocus()
+            onTextChanged: page.focusField()
         }
         SceneNode { id: heading; name: "trainer/heading" }
     }
@@ -26,18 +31,21 @@ Sheet {
 
         SceneProgress { Layout.fillWidth: true; name: "trainer/progress" }
         RowLayout {
-            IconButton { name: "trainer/arrowPrevious"; glyph: "left" }
-            SceneText {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                name: "trainer/prompt"
-                font { bold: true; pixelSize: Theme.largeText }
-                fontSizeMode: Text.Fit
-                lineHeight: Theme.lineHeight
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
+            IconButton {
+                id: previous
+                name: "trainer/arrowPrevious"
+                glyph: "left"
+
+                PointHandler { onActiveChanged: answer.forceActiveFocus() }
             }
-            IconButton { name: "trainer/arrowNext"; glyph: "right" }
+            Prompt { Layout.fillWidth: true; Layout.fillHeight: true; name: "trainer/prompt" }
+            IconButton {
+                id: next
+                name: "trainer/arrowNext"
+                glyph: "right"
+
+                PointHandler { onActiveChanged: answer.forceActiveFocus() }
+            }
         }
         Item {
             implicitHeight: Theme.icon
@@ -51,8 +59,8 @@ Sheet {
             Layout.fillWidth: true
             name: "trainer/answer"
             outline: right.visible ? Theme.right : wrong.visible ? Theme.wrong : Theme.primary
-            onEnabledChanged: forceActiveFocus()
-            Component.onCompleted: forceActiveFocus()
+            onEnabledChanged: page.focusField()
+            Component.onCompleted: page.focusField()
         }
         RowLayout {
             Layout.fillHeight: false
@@ -60,7 +68,11 @@ Sheet {
 
             TextButton { Layout.fillWidth: true; name: "trainer/check" }
             TextButton { name: "trainer/help"; fill: Theme.tint; ink: Theme.primary }
-            TextButton { Layout.fillWidth: true; name: "trainer/next" }
+            TextButton {
+                Layout.fillWidth: true
+                name: "trainer/next"
+                onClicked: answer.forceActiveFocus()
+            }
         }
     }
     Sheet {
