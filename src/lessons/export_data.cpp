@@ -48,6 +48,8 @@ std::string findIncompleteArray(const Data& data) {
     if (isShort(data.bublina_who)) return "bublina_who is missing or too short";
     if (isShort(data.bublina_text)) return "bublina_text is missing or too short";
     if (isShort(data.bublina_textB)) return "bublina_textB is missing or too short";
+    if (data.bublina_textB.length() > data.bublina_text.length())
+        return "bublina_text is too short";
     return {};
 }
 

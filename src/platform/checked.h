@@ -73,6 +73,11 @@ public:
     int length() const { return static_cast<int>(items().size()); }
     bool hasIndex(int index) const { return index >= 0 && index < length(); }
 
+    /// Drops the items from index `limit` on.
+    void truncate(int limit) {
+        if (limit < length()) m_items->resize(static_cast<std::size_t>(limit));
+    }
+
     T& operator[](int index) {
         const std::size_t at = checked(index);
         return (*m_items)[at];

@@ -39,9 +39,26 @@ void readScript(SceneObject& host, int language) {
     host.add<Reader>().readTxAsset(Data::In().currentTrack, language);
 }
 
+bool hasBothScripts(int lesson) {
+    return Data::In().txFileCZ[lesson] && Data::In().txFileENG[lesson];
+}
+
+/// The player needs arrays of one length, so it gets the bubbles that both scripts have.
+void keepCommonBubbles(int lesson) {
+    Data& data = Data::In();
+    const int czech = data.bublina_text.length(), english = data.bublina_textB.length();
+    if (czech != english && hasBothScripts(lesson)) {
+        logError(u"The scripts of lesson " + toText(lesson) + u" differ: " + toText(czech) +
+                 u" bubbles in Czech, " + toText(english) + u" in English");
+    }
+    data.bublina_StartTime.truncate(english);
+    data.bublina_who.truncate(english);
+    data.bublina_text.truncate(english);
+    data.bublina_textB.truncate(czech);
+}
+
 void exportLesson(int lesson) {
-    const Data& data = Data::In();
-    if (!AppManager::In().newParsingMethod && !(data.txFileCZ[lesson] && data.txFileENG[lesson])) {
+    if (!AppManager::In().newParsingMethod && !hasBothScripts(lesson)) {
         // The arrays still hold another lesson's text.
         return logError(u"Cannot export lesson " + toText(lesson) + u": a script is missing");
     }
@@ -69,6 +86,7 @@ void AppManager::startTrack(int id) {
     Title::In().isPaused = false;
     showSpeakerNames();
     if (doExport) exportLesson(id);
+    keepCommonBubbles(id);  // After the export, which must not write a lesson that was cut short.
     showSoudInfo();
 }
 

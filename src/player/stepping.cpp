@@ -27,7 +27,7 @@ void stepLesson(int direction) {
 bool closesLesson(int bubble) {
     const Data& data = Data::In();
     const Array<float>& starts = data.bublina_StartTime;
-    return bubble == starts.length() - 1 ||
+    return bubble == std::max(starts.length() - 1, 0) ||
            (starts.hasIndex(bubble) && starts[bubble] >= data.currentTrackLength);
 }
 

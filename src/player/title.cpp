@@ -14,12 +14,6 @@ struct Speech {
     Ref<TeleType> typewriter;
 };
 
-/// The two scripts of a lesson may differ in length, or be missing.
-bool isLoaded(int bubble) {
-    const Data& data = Data::In();
-    return data.bublina_StartTime.hasIndex(bubble) && data.bublina_textB.hasIndex(bubble);
-}
-
 float secondsToType(int bubble, int bubbleCount) {
     if (bubble + 1 == bubbleCount) return kLastBubbleSeconds;
     const Data& data = Data::In();
@@ -62,7 +56,8 @@ void Title::update() {
 
     const Data& data = Data::In();
     const float position = Sound::In().currentPlayTime;
-    const bool isDue = isLoaded(mainCounter) && position > data.bublina_StartTime[mainCounter];
+    const Array<float>& starts = data.bublina_StartTime;  // Empty if the scripts are.
+    const bool isDue = starts.hasIndex(mainCounter) && position > starts[mainCounter];
     if (!isDue) return;
 
     if (data.pausaVzdy && !ignore1x && mainCounter >= 1) {

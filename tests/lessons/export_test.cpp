@@ -1,3 +1,4 @@
+#include "host/options.h"
 #include "lessons/export_data.h"
 #include "support/course.h"
 #include "table_compiler/lesson_source.h"
@@ -17,7 +18,7 @@ private:
 };
 
 TEST_F(Export, GivesEveryBuiltInSourceByteForByte) {
-    launch({.exportLessons = true});
+    launch(parseOptions(std::array{"--export"}).scene);
     for (int n = 0; n < kLessonCount; ++n) {
         const std::string name = "Export_" + std::to_string(n) + ".lesson";
         writeFile(name, std::string(100'000, 'x'));
@@ -51,10 +52,12 @@ TEST_F(Export, AFailureIsExplainedAndKeepsTheOlderFile) {
     const std::string two = one + scriptBubble(2, "Vavor", "2", " ");
     resources.setScripts(0, two, one);
     resources.setScripts(1, two, two);
+    resources.setScripts(2, one, two);
     fs::create_directories("Export_1.lesson.draft/in-the-way");
     launch({.readScripts = true, .exportLessons = true});
 
-    for (int n = 0; const char* reason : {"too short", "Is a directory", "script is missing"}) {
+    for (int n = 0;
+         const char* reason : {"too short", "Is a directory", "too short", "script is missing"}) {
         const std::string name = "Export_" + std::to_string(n) + ".lesson";
         writeFile(name, "older");
         openConversation(n++);

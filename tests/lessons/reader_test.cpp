@@ -104,6 +104,37 @@ TEST_F(Scripts, ThePlayerOutlivesALoneBubbleAndAnEmptyTranslation) {
         press("player/next");
         pass(6);
         EXPECT_EQ(lesson(), 1);
+        EXPECT_EQ(log.takeErrors().size(), english.empty() ? 2u : 0u);
+    }
+}
+
+TEST_F(Scripts, OfUnequalLengthAreNamedOnceAndPlayAsFarAsBothGo) {
+    const auto script = [](int bubbles) {
+        std::string text;
+        for (int n = 1; n <= bubbles; ++n) {
+            text += scriptBubble(n, "Vavor", std::to_string(n), std::to_string(n));
+        }
+        return text;
+    };
+    for (const auto& [czech, english, counts] : {std::tuple{3, 5, "3 bubbles in Czech, 5 in"},
+                                                 std::tuple{5, 3, "5 bubbles in Czech, 3 in"}}) {
+        resources.setScripts(0, script(czech), script(english));
+        resources.setScripts(1, script(2), script(2));
+        launch({.readScripts = true});
+        openConversation(0);
+        pass(7);
+        EXPECT_EQ(text("player/vavor/czech") + text("player/vavor/english"), u"33");
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(counts)));
+
+        press("player/previous");
+        press("player/mode");
+        for (int presses = 0; presses < 2; ++presses) {
+            pass(2);
+            press("player/next");
+        }
+        EXPECT_EQ(lesson(), 1);
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(counts)));
+        press("player/mode");
     }
 }
 
