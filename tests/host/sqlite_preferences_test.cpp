@@ -84,6 +84,16 @@ TEST_F(Store, MovesEachDamagedFileAsideAndStartsAfresh) {
     }
 }
 
+TEST_F(Store, DamageInMidRunLosesNothingThatWasRead) {
+    SqlitePreferences store = open();
+    sqlite::Connection(file, SQLITE_OPEN_READWRITE).execute("ALTER TABLE preferences RENAME TO x");
+    store.set("new", 2);
+    store.commit();
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(open().get("old"), 1);
+    EXPECT_EQ(open().get("new"), 2);
+}
+
 TEST_F(Store, RidesOutALockWithoutCallingItDamage) {
     std::optional<sqlite::Connection> holder(std::in_place, file, SQLITE_OPEN_READWRITE);
     holder->execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");

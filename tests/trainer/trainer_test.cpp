@@ -109,6 +109,13 @@ TEST_F(Trainer, EnterChecksOnceAndThenMovesOn) {
     EXPECT_EQ(dictData::In().citac, 1);
 }
 
+TEST_F(Trainer, ARowOpensReadyForTypingThoughTheLastWasLeftChecked) {
+    openRow(8);
+    answer(u"no");
+    openRow(9);
+    EXPECT_TRUE(answer(askedWord()));
+}
+
 TEST_F(Trainer, TheArrowsGoRoundBothEnds) {
     openRow(8);
     const std::pair<std::string, StringView> steps[] = {
@@ -127,7 +134,7 @@ TEST_F(Trainer, ARowIsFinishedOnceEveryWordWasShownInAnyRun) {
         const std::string button = "dictionary/" + std::to_string(row);
         const std::size_t size = kWordRows[row].end - kWordRows[row].first;
         std::set<String> seen;
-        for (const std::size_t goal : {size / 2, size}) {
+        for (const std::size_t goal : {size - 1, size}) {  // The second run need not see them all.
             launch();
             openRow(row);
             for (seen.insert(askedWord()); seen.size() < goal; seen.insert(askedWord())) {
